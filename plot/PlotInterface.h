@@ -37,6 +37,8 @@ public:
     void addGasMarker(Profile* curve, float x, float y, int gas);
     // A gas label on the tissues plot, owned by its first curve.
     void addTissueMarker(float x, float y, int gas);
+    // Removes every gas label of addTissueMarker.
+    void delTissueMarkers();
     void addDecostopMarker(Profile* curve, float x, float y, int minutes);
     void addEndMarker(Profile* curve, int tts, int total);
 

@@ -139,6 +139,12 @@ void PlotInterface::addTissueMarker(float x, float y, int gas)
         addGasMarker(extraCurves.first(), x, y, gas);
 }
 
+void PlotInterface::delTissueMarkers()
+{
+    if (ProfileImpl* owner = dynamic_cast<ProfileImpl*>(extraCurves.value(0)))
+        owner->deleteMarkers();
+}
+
 void PlotInterface::addDecostopMarker(Profile* curve, float x, float y, int minutes)
 {
     ProfileImpl* owner = dynamic_cast<ProfileImpl*>(curve);

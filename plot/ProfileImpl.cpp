@@ -57,7 +57,13 @@ ProfileImpl::ProfileImpl(PlotInterface* owner)
 
 ProfileImpl::~ProfileImpl()
 {
+    deleteMarkers();
+}
+
+void ProfileImpl::deleteMarkers()
+{
     qDeleteAll(markers);
+    markers.clear();
 }
 
 void ProfileImpl::begin(const QString& title, float rightMax)

@@ -24,6 +24,9 @@ public:
     void flush() override;
     void end() override;
 
+    // Takes the markers off the plot and its legend.
+    void deleteMarkers();
+
     // Marker colour of gas 1..6 (6: the manually given mix); black for any other number.
     static QColor gasColor(int gas);
 

@@ -184,5 +184,7 @@ void resetTissues()
         return;
     for (int i = 0; i < NUM_COMP; ++i)
         tissues->tissue(i)->reset();
+    // The gases of earlier dives are no longer what the curves show.
+    tissues->delTissueMarkers();
     tissues->qwtPlot->replot();
 }

@@ -336,8 +336,8 @@ void runSimulation(QTextEdit* console, int interval, int ascentSpeed, int bottom
 
     TissueCurves::fitRange(depth, interval < 0);
     if (interval < 0 && TissueCurves::window()) {
-        TissueCurves::addMarker(int_I_pres_surface * 0.001f, 0.25f, firstGas());
         resetTissues();
+        TissueCurves::addMarker(int_I_pres_surface * 0.001f, 0.25f, firstGas());
         dumpTissues();
     }
 

@@ -23,7 +23,8 @@ void ascent(QTextEdit* console, int target, int speed);
 // The open-circuit (or bail-out) plan for the bottom time and depth and the gas it needs.
 void gas_volume(QTextEdit* console, int bottomTime, int depth);
 
-// The tissues window: one point per compartment, finish the drawing, start afresh.
+// The tissues window: one point per compartment, finish the drawing, start afresh (the gas
+// labels of earlier dives go too).
 void dumpTissues();
 void endTissues();
 void resetTissues();

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 #include <QtTest>
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_engine.h>
@@ -38,6 +40,19 @@ QList<QwtPlotMarker*> gasLabels(QwtPlot* plot)
             labels << marker;
     }
     return labels;
+}
+
+// The entries of the plot's legend as the diver reads them, top to bottom.
+QStringList legendEntries(QwtPlot* plot)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QLayout* layout = static_cast<QwtLegend*>(plot->legend())->contentsWidget()->layout();
+    QStringList entries;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (const QwtLegendLabel* label = qobject_cast<QwtLegendLabel*>(layout->itemAt(i)->widget()))
+            entries << label->data().title().text().trimmed();
+    }
+    return entries;
 }
 
 int pointCount(const QList<QwtPlotCurve*>& curves)
@@ -85,6 +100,8 @@ private slots:
     void cleanup();
     void newDiveCurves();
     void tissueCurves();
+    void tissueLegendShowsThePresentDive_data();
+    void tissueLegendShowsThePresentDive();
     void ascentCurvesAndLabels();
     void disabledCurvesDrawNothing();
     void repetitiveDiveClockFollowsDepthCurve();
@@ -196,6 +213,49 @@ void TestSimulationPlots::tissueCurves()
     simulate(&console, 0, 10, 2, 30, nullptr);
     QCOMPARE(int(dynamic_cast<ProfileImpl*>(tissues->tissue(0))->curve.dataSize()), 2 + steps + 1 + 60);
     QCOMPARE(first->markers.size(), 1);
+}
+
+void TestSimulationPlots::tissueLegendShowsThePresentDive_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QStringList>("laterDives");
+    // Every dive switches to EAN50 and oxygen on its ascent; the last one breathes EAN32 instead.
+    const QStringList ascent = {"Gas2:Nx50", "Gas3:Nx100"};
+    const QStringList lastAscent = {"Gas2:Nx32", "Gas3:Nx100"};
+    QTest::newRow("new dives") << -10 << QStringList();
+    QTest::newRow("repetitive dives") << 30 << ascent + ascent + lastAscent;
+    QTest::newRow("continued dive") << 0 << ascent + ascent + lastAscent;
+}
+
+// The tissues plot's legend names the gases of the dive that its curves show: a new dive takes
+// away those of the dives before; a repetitive or continued dive goes on from them.
+void TestSimulationPlots::tissueLegendShowsThePresentDive()
+{
+    QFETCH(int, interval);
+    QFETCH(QStringList, laterDives);
+    configureDecoGases();
+    QStringList compartments;
+    for (int i = 1; i <= NUM_COMP; ++i)
+        compartments << QString("C%1+C%2").arg(i).arg(i + NUM_COMP);
+    const QStringList firstDive = {"Gas1:Air", "Gas2:Nx50", "Gas3:Nx100"};
+    QwtPlot* plot = tissues->qwtPlot;
+
+    simulate(&console, -10, 10, 25, 40, nullptr);
+    ascent(&console, 0, 10);
+    QCOMPARE(legendEntries(plot), compartments + QStringList("GF = 0") + firstDive);
+
+    for (int dive = 2; dive <= 4; ++dive) {
+        if (dive == 4)
+            eeprom.gases[1].currentO2 = 32;
+        simulate(&console, interval, 10, 25, 40, nullptr);
+        ascent(&console, 0, 10);
+    }
+    const QStringList lastNewDive = {"Gas1:Air", "Gas2:Nx32", "Gas3:Nx100"};
+    const QStringList gases = interval < 0 ? lastNewDive : firstDive + laterDives;
+    QCOMPARE(legendEntries(plot), compartments + QStringList("GF = 0") + gases);
+    ProfileImpl* first = dynamic_cast<ProfileImpl*>(tissues->tissue(0));
+    QCOMPARE(first->markers.size(), gases.size());
+    QCOMPARE(first->markers.first()->value(), QPointF(1.013f, 0.25f));
 }
 
 void TestSimulationPlots::ascentCurvesAndLabels()
