@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QStyle>
+#include <QVariant>
 
 namespace {
 
@@ -41,6 +43,13 @@ void ClosingGroupBox::clickSlot()
     // runs) leaves it open, its values readable.
     const bool open = (isEnabledTo(parentWidget()) && isChecked()) || !isCheckable();
     setMaximumHeight(open ? openHeight : foldedHeight);
+    // The style sheet draws the title's arrow of a greyed box by this: open or folded.
+    if (property("folded") != QVariant(!open)) {
+        setProperty("folded", !open);
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
     // The check state is stored, not the open state: a disabled box opens again once enabled.
     if (settings)
         settings->setValue(stateKey(objectName()), isChecked());

@@ -21,7 +21,9 @@ const char* const applicationStyleSheet =
     "QGroupBox::indicator:unchecked       { image: url(:/icons/Icons/closed.png) }"
     "QGroupBox::indicator:checked:hover   { image: url(:/icons/Icons/opened_hover.png) }"
     "QGroupBox::indicator:unchecked:hover { image: url(:/icons/Icons/closed_hover.png) }"
-    "QGroupBox::indicator:disabled        { image: url(:/icons/Icons/d_closed.png) }";
+    "QGroupBox::indicator:disabled        { image: url(:/icons/Icons/d_closed.png) }"
+    // A box greyed out only with the form around it (while a transfer runs) stays open.
+    "ClosingGroupBox[folded=\"false\"]::indicator:disabled { image: url(:/icons/Icons/d_opened.png) }";
 
 // Longest pause of the start-up for drawing the splash and the window, user input held back.
 const int startUpPauseMs = 2000;

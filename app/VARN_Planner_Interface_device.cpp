@@ -13,9 +13,11 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QImageWriter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <cstring>
 
@@ -109,6 +111,35 @@ bool saveImage(const QImage& image, const QString& fileName)
     return writer.write(image) && file.commit();
 }
 
+// Whether the diver can type into or click the widget: a field of the form, not a group box's
+// title nor the inner editor of a spin box. Of a set of choices only the chosen one counts: a
+// key on another would change the setting.
+bool takesInput(const QWidget* widget)
+{
+    const QRadioButton* choice = qobject_cast<const QRadioButton*>(widget);
+    return widget->isEnabled() && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)
+           && !widget->focusProxy() && !qobject_cast<const QGroupBox*>(widget) && (!choice || choice->isChecked());
+}
+
+// The first field inside scope in the order of the Tab key, null when none takes input.
+QWidget* firstField(QWidget* scope)
+{
+    for (QWidget* widget = scope->nextInFocusChain(); widget != scope; widget = widget->nextInFocusChain()) {
+        if (scope->isAncestorOf(widget) && takesInput(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget* boxAround(QWidget* widget)
+{
+    for (QWidget* parent = widget; parent; parent = parent->parentWidget()) {
+        if (qobject_cast<ClosingGroupBox*>(parent))
+            return parent;
+    }
+    return nullptr;
+}
+
 // The form takes no typing while a transfer runs that ends by showing the computer's values in
 // it: what the diver typed meanwhile would vanish without a word. Greyed out, it shows that it
 // waits; the field that had the focus gets it back.
@@ -117,6 +148,8 @@ public:
     explicit FormLocked(QWidget* form)
         : form(form)
         , focused(form->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr)
+        , hadFocus(focused)
+        , focusBox(boxAround(focused))
     {
         form->setEnabled(false);
     }
@@ -124,12 +157,17 @@ public:
     ~FormLocked()
     {
         form->setEnabled(true);
-        // A box that the form's own rules disabled meanwhile (the setpoints of a downloaded open
-        // circuit) got no word of it, being greyed out already: it folds now.
-        for (ClosingGroupBox* box : form->findChildren<ClosingGroupBox*>())
-            box->clickSlot();
-        if (focused)
-            focused->setFocus();
+        if (!hadFocus)
+            return;
+        // The values shown now may have disabled that field (the setpoints of a downloaded open
+        // circuit): the keys go to the next best field of the form, never out of it.
+        QWidget* field = focused && takesInput(focused) ? focused.data() : nullptr;
+        if (!field && focusBox)
+            field = firstField(focusBox);
+        if (!field)
+            field = firstField(form);
+        if (field)
+            field->setFocus(Qt::OtherFocusReason);
     }
 
     FormLocked(const FormLocked&) = delete;
@@ -138,6 +176,8 @@ public:
 private:
     QWidget* form;
     QPointer<QWidget> focused;
+    const bool hadFocus;
+    QPointer<QWidget> focusBox;
 };
 
 } // namespace

@@ -141,8 +141,8 @@ void PlotInterface::showTitles()
 {
     if (ambientLine) {
         qwtPlot->setTitle(QwtText(tr("Tissues plot", "Plot title") + subtitle(buhlmann_ht[0][0]), QwtText::RichText));
-        qwtPlot->setAxisTitle(QwtPlot::xBottom, tr("P. ambient (absolute, millibar)", "Plot axis"));
-        qwtPlot->setAxisTitle(QwtPlot::yLeft, tr("P. tissue (N2+He, millibar)", "Plot axis"));
+        qwtPlot->setAxisTitle(QwtPlot::xBottom, tr("P. ambient (absolute, bar)", "Plot axis"));
+        qwtPlot->setAxisTitle(QwtPlot::yLeft, tr("P. tissue (N2+He, bar)", "Plot axis"));
         surfaceMark->setLabel(QwtText(tr("Surface", "Plot label")));
     } else if (depthCurve) {
         qwtPlot->setTitle(QwtText(tr("Dive traces", "Plot title") + subtitle(buhlmann_ht[0][0]), QwtText::RichText));

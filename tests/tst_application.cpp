@@ -9,6 +9,7 @@
 #include "Updates.h"
 #include "loopbackhttp.h"
 #include "columncheck.h"
+#include "devicetest.h"
 #include "replayrun.h"
 #include "scriptedwindow.h"
 #include "testutil.h"
@@ -49,6 +50,8 @@ private slots:
     void startUpChecksForUpdates();
     void computerKnownAfterRestarts();
     void styleSheetShowsTheFormStates();
+    void greyedFormShowsWhichBoxesAreOpen_data();
+    void greyedFormShowsWhichBoxesAreOpen();
 
 private:
     QTemporaryDir* home = nullptr;
@@ -631,6 +634,72 @@ void TestApplication::styleSheetShowsTheFormStates()
     QTRY_VERIFY(shows(drawn(group), ":/icons/Icons/opened_hover.png"));
     QVERIFY(!mainWindow->setpointGroup->isEnabled());
     QVERIFY(shows(drawn(mainWindow->setpointGroup), ":/icons/Icons/d_closed.png"));
+}
+
+void TestApplication::greyedFormShowsWhichBoxesAreOpen_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<bool>("formCCR");
+    QTest::addColumn<bool>("computerCCR");
+    QTest::addColumn<int>("lookAtByte");
+    // An upload reads the computer first, then writes the form's circuit.
+    QTest::newRow("upload") << true << false << true << 3 + 100;
+    QTest::newRow("download of the same circuit") << false << false << false << 1;
+    QTest::newRow("download of an open circuit") << false << true << false << 1;
+    QTest::newRow("download of a closed circuit") << false << false << true << 1;
+}
+
+// While a transfer greys the form out, each box's arrow still tells open from folded, in grey;
+// afterwards the arrows are as before, but for the setpoints, which follow the circuit shown.
+void TestApplication::greyedFormShowsWhichBoxesAreOpen()
+{
+    QFETCH(bool, upload);
+    QFETCH(bool, formCCR);
+    QFETCH(bool, computerCCR);
+    QFETCH(int, lookAtByte);
+    const ScaledPauses quick(0.01);
+    DiveComputerEmulator computer;
+    VARN_eeprom device;
+    device.serial = 4321;
+    // Gradient factors, open or closed circuit.
+    device.decoType = computerCCR ? 5 : 4;
+    computer.setImage(device);
+    {
+        QSettings file(defaultsFile(), QSettings::IniFormat);
+        file.setValue("VARN/port", computer.portPath());
+        // The diver folded the graphic output.
+        file.setValue("Interface/plotGB", false);
+    }
+    app()->startUp();
+    mainWindow->ccrMode->setChecked(formCCR);
+    const QString icons = ":/icons/Icons/%1.png";
+    const auto arrow = [&](ClosingGroupBox* box) {
+        const QImage image = drawn(box);
+        QStringList shown;
+        for (const char* name : {"opened", "closed", "d_opened", "d_closed"}) {
+            if (shows(image, icons.arg(name)))
+                shown << name;
+        }
+        return shown.join(' ');
+    };
+    const QString setpointsBefore = formCCR ? "opened" : "d_closed";
+    QCOMPARE(arrow(mainWindow->decoGB), QString("opened"));
+    QCOMPARE(arrow(mainWindow->plotGB), QString("closed"));
+    QCOMPARE(arrow(mainWindow->setpointGroup), setpointsBefore);
+
+    QStringList during;
+    AfterReceived look(computer, lookAtByte, [&] {
+        during << arrow(mainWindow->decoGB) << arrow(mainWindow->plotGB) << arrow(mainWindow->setpointGroup);
+    });
+    (upload ? mainWindow->uploadCFButton : mainWindow->downloadCFButton)->click();
+
+    QVERIFY(mainWindow->textEdit->toPlainText().split('\n').contains(upload ? "Programming VARN 4321 done."
+                                                                          : "Reading VARN 4321 done."));
+    QCOMPARE(during, QStringList({"d_opened", "d_closed", formCCR ? "d_opened" : "d_closed"}));
+    QCOMPARE(arrow(mainWindow->decoGB), QString("opened"));
+    QCOMPARE(arrow(mainWindow->plotGB), QString("closed"));
+    const bool ccrAfter = upload ? formCCR : computerCCR;
+    QCOMPARE(arrow(mainWindow->setpointGroup), QString(ccrAfter ? "opened" : "d_closed"));
 }
 
 void TestApplication::startUpChecksForUpdates()

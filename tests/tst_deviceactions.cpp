@@ -315,6 +315,8 @@ private slots:
     void typingDuringTransfer();
     void boxesKeepTheirLookDuringTransfer_data();
     void boxesKeepTheirLookDuringTransfer();
+    void focusStaysInTheForm_data();
+    void focusStaysInTheForm();
 
 private:
     QStringList lines() const { return window->textEdit->toPlainText().split('\n'); }
@@ -1504,6 +1506,58 @@ void TestDeviceActions::boxesKeepTheirLookDuringTransfer()
     QTRY_COMPARE(withoutSetpoints(boxLook(window)), withoutSetpoints(before));
     QCOMPARE(boxLook(window)["setpointGroup"].first == 17, !ccrAfter);
     QCOMPARE(storedBoxStates(), stored);
+}
+
+void TestDeviceActions::focusStaysInTheForm_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<bool>("formCCR");
+    QTest::addColumn<int>("computerDecoType");
+    QTest::addColumn<int>("computerGases");
+    QTest::addColumn<QString>("focusedBefore");
+    QTest::addColumn<QString>("focusedAfter");
+    // Deco types: 4 open circuit, 5 closed circuit, both with gradient factors.
+    // No setpoint takes input: the first field of the form, the chosen decompression model.
+    QTest::newRow("setpoints folded by an open circuit") << false << true << 4 << 0x07 << "ppo2_1"
+                                                         << "gradientFactor";
+    // The first field of the gas box.
+    QTest::newRow("change depth of a gas the computer does not use") << false << false << 4 << 0x01 << "depth_2"
+                                                                     << "gas_1";
+    QTest::newRow("field still in use after a download") << false << true << 5 << 0x07 << "ppo2_1" << "ppo2_1";
+    QTest::newRow("field of an upload") << true << false << 5 << 0x07 << "depth_2" << "depth_2";
+}
+
+// A transfer that ends by disabling the field that had the focus leaves the keys with a field of
+// the form that takes them, near the one the diver was in.
+void TestDeviceActions::focusStaysInTheForm()
+{
+    QFETCH(bool, upload);
+    QFETCH(bool, formCCR);
+    QFETCH(int, computerDecoType);
+    QFETCH(int, computerGases);
+    QFETCH(QString, focusedBefore);
+    QFETCH(QString, focusedAfter);
+    DiveComputerEmulator computer;
+    VARN_eeprom image = computerImage();
+    image.decoType = ubyte(computerDecoType);
+    image.activeGases = ubyte(computerGases);
+    computer.setImage(image);
+    Settings::port = computer.portPath();
+    typeDive(window);
+    window->ccrMode->setChecked(formCCR);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* field = window->findChild<QWidget*>(focusedBefore);
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    (upload ? window->uploadCFButton : window->downloadCFButton)->click();
+
+    QCOMPARE(lines().last(), QString(upload ? "Programming VARN 4321 done." : "Reading VARN 4321 done."));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), focusedAfter);
+    QVERIFY(focused->isEnabled());
 }
 
 QTEST_MAIN(TestDeviceActions)

@@ -303,8 +303,8 @@ void TestPlotInterface::tissuesPlotAxes()
     QwtPlot* plot = w.qwtPlot;
     QCOMPARE(plot->title().text(), "Tissues plot" + PlotInterface::subtitle(buhlmann_ht[0][0]));
     QVERIFY(isRichText(plot->title()));
-    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QString("P. ambient (absolute, millibar)"));
-    QCOMPARE(plot->axisTitle(QwtPlot::yLeft).text(), QString("P. tissue (N2+He, millibar)"));
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QString("P. ambient (absolute, bar)"));
+    QCOMPARE(plot->axisTitle(QwtPlot::yLeft).text(), QString("P. tissue (N2+He, bar)"));
     QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0.7);
     QVERIFY(qFuzzyCompare(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), 5.013));
     QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).lowerBound(), 0.0);

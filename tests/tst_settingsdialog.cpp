@@ -673,8 +673,8 @@ void TestSettingsDialog::windowsBesideTheMainWindowFollowAtOnce()
         return texts;
     };
     const QStringList english = {"Dive profile", "Save image...", "Dive traces", "time [min]", "Depth [m]",
-                                 "Tissues plot", "Save image...", "Tissues plot", "P. ambient (absolute, millibar)",
-                                 "P. tissue (N2+He, millibar)", "[Bar]", "VARN Planner help", "Surface"};
+                                 "Tissues plot", "Save image...", "Tissues plot", "P. ambient (absolute, bar)",
+                                 "P. tissue (N2+He, bar)", "[Bar]", "VARN Planner help", "Surface"};
     QCOMPARE(shown(), english);
     QStringList german;
     for (const QString& text : english)

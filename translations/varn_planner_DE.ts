@@ -358,14 +358,14 @@
         <translation>Gewebediagramm</translation>
     </message>
     <message>
-        <source>P. ambient (absolute, millibar)</source>
+        <source>P. ambient (absolute, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. Umgebung (absolut, Millibar)</translation>
+        <translation>P. Umgebung (absolut, bar)</translation>
     </message>
     <message>
-        <source>P. tissue (N2+He, millibar)</source>
+        <source>P. tissue (N2+He, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. Gewebe (N2+He, Millibar)</translation>
+        <translation>P. Gewebe (N2+He, bar)</translation>
     </message>
     <message>
         <source>Surface</source>

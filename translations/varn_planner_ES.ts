@@ -358,14 +358,14 @@
         <translation>Gráfico de tejidos</translation>
     </message>
     <message>
-        <source>P. ambient (absolute, millibar)</source>
+        <source>P. ambient (absolute, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. ambiente (absoluta, milibar)</translation>
+        <translation>P. ambiente (absoluta, bar)</translation>
     </message>
     <message>
-        <source>P. tissue (N2+He, millibar)</source>
+        <source>P. tissue (N2+He, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. tejido (N2+He, milibar)</translation>
+        <translation>P. tejido (N2+He, bar)</translation>
     </message>
     <message>
         <source>Surface</source>

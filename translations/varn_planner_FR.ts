@@ -358,14 +358,14 @@
         <translation>Graphe des tissus</translation>
     </message>
     <message>
-        <source>P. ambient (absolute, millibar)</source>
+        <source>P. ambient (absolute, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. ambiante (absolue, millibar)</translation>
+        <translation>P. ambiante (absolue, bar)</translation>
     </message>
     <message>
-        <source>P. tissue (N2+He, millibar)</source>
+        <source>P. tissue (N2+He, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. tissu (N2+He, millibar)</translation>
+        <translation>P. tissu (N2+He, bar)</translation>
     </message>
     <message>
         <source>Surface</source>

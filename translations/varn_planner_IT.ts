@@ -358,14 +358,14 @@
         <translation>Grafico dei tessuti</translation>
     </message>
     <message>
-        <source>P. ambient (absolute, millibar)</source>
+        <source>P. ambient (absolute, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. ambiente (assoluta, millibar)</translation>
+        <translation>P. ambiente (assoluta, bar)</translation>
     </message>
     <message>
-        <source>P. tissue (N2+He, millibar)</source>
+        <source>P. tissue (N2+He, bar)</source>
         <comment>Plot axis</comment>
-        <translation>P. tessuto (N2+He, millibar)</translation>
+        <translation>P. tessuto (N2+He, bar)</translation>
     </message>
     <message>
         <source>Surface</source>

@@ -121,14 +121,14 @@
         <translation>[DE] Tissues plot</translation>
     </message>
     <message>
-        <source>P. ambient (absolute, millibar)</source>
+        <source>P. ambient (absolute, bar)</source>
         <comment>Plot axis</comment>
-        <translation>[DE] P. ambient (absolute, millibar)</translation>
+        <translation>[DE] P. ambient (absolute, bar)</translation>
     </message>
     <message>
-        <source>P. tissue (N2+He, millibar)</source>
+        <source>P. tissue (N2+He, bar)</source>
         <comment>Plot axis</comment>
-        <translation>[DE] P. tissue (N2+He, millibar)</translation>
+        <translation>[DE] P. tissue (N2+He, bar)</translation>
     </message>
     <message>
         <source>Surface</source>
