@@ -16,6 +16,8 @@ public:
     static void appendWarning(QTextEdit* console, const QString& text);
     // "SWITCH Gas#from -> Gas#to", shared by status lines and plans.
     static QString gasSwitch(int from, int to);
+    // The line of a logged dive that names no mode: the form's mode is replayed.
+    static QString formModeKept(bool ccr);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "ConsoleText.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,22 @@ float LoggedDive::deepestSample() const
 QString LoggedDive::timeAndDepth() const
 {
     return QString("%1' @ %2m").arg(QString::number(duration / 60.0f, 'f', 0), QString::number(depth, 'f', 1));
+}
+
+QString LoggedDive::modeChanges() const
+{
+    if (modeSwitches.isEmpty())
+        return QString();
+    // As the status lines write the run clock: minutes:seconds.
+    QStringList times;
+    for (double time : modeSwitches) {
+        const int seconds = int(time);
+        times << QString::asprintf("%d:%02d", seconds / 60, seconds % 60);
+    }
+    return ConsoleText::tr("The log changes the dive mode during the dive, at %1: the replay keeps the mode "
+                           "it starts with.")
+               .arg(times.join(", "))
+           + '\n';
 }
 
 QString LoggedDive::unusableValues() const

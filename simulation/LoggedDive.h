@@ -18,6 +18,7 @@ struct LoggedDive {
     float depth = 0;         // metres: the logged greatest depth, else the deepest sample
     QVector<Sample> samples; // those with a usable time, in file order
     QString mode;            // the dive mode of the first sample, when the log names one
+    QVector<double> modeSwitches; // seconds: the samples that name a mode other than the one before
 
     // What the file held that could not be used.
     int missingDepths = 0;   // filled in from the samples around them
@@ -34,6 +35,9 @@ struct LoggedDive {
     QString timeAndDepth() const;
     // Lines of the dive's report about what could not be used, empty when all was well.
     QString unusableValues() const;
+    // The line of the dive's report that names its mode switches, which the replay does not
+    // follow; empty without any.
+    QString modeChanges() const;
 };
 
 #endif

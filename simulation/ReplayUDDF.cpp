@@ -231,6 +231,7 @@ LoggedDive ReplayUDDF::readDive(LogXmlReader& xml)
 void ReplayUDDF::readSamples(LogXmlReader& xml, LoggedDive& dive)
 {
     bool first = true;
+    QString named; // the mode that the samples named last
     while (xml.readChild()) {
         if (!xml.is("waypoint")) {
             xml.skip();
@@ -239,6 +240,7 @@ void ReplayUDDF::readSamples(LogXmlReader& xml, LoggedDive& dive)
         LoggedDive::Sample sample;
         sample.time = std::nan("");
         sample.depth = std::nanf("");
+        QString mode;
         bool haveTime = false, haveDepth = false, haveMix = false, haveSetpoint = false, haveMode = false;
         while (xml.readChild()) {
             if (!haveTime && xml.is("divetime")) {
@@ -260,18 +262,26 @@ void ReplayUDDF::readSamples(LogXmlReader& xml, LoggedDive& dive)
                     sample.setpoint = (unsigned char)centibar;
                 else
                     ++dive.skippedSetpoints;
-            } else if (first && !haveMode && xml.is("divemode")) {
+            } else if (!haveMode && xml.is("divemode")) {
                 haveMode = true;
-                dive.mode = xml.attribute("type");
+                mode = xml.attribute("type");
                 xml.skip();
             } else {
                 xml.skip();
             }
         }
+        if (first) {
+            dive.mode = mode;
+            named = mode;
+        }
         first = false;
         if (std::isnan(sample.time)) {
             ++dive.missingTimes;
             continue;
+        }
+        if (!mode.isEmpty() && mode != named) {
+            dive.modeSwitches << sample.time;
+            named = mode;
         }
         if (std::isnan(sample.depth))
             ++dive.missingDepths;
@@ -320,10 +330,9 @@ QString ReplayUDDF::diveConfig(VARN_eeprom* config)
     } else {
         report += QObject::tr("Unknown OC/CCR mode.") + '\n';
         if (config)
-            report += (config->isCCR() ? ConsoleText::tr("Dive mode unknown: the form's closed circuit mode is kept.")
-                                       : ConsoleText::tr("Dive mode unknown: the form's open circuit mode is kept."))
-                      + '\n';
+            report += ConsoleText::formModeKept(config->isCCR()) + '\n';
     }
+    report += dive().modeChanges();
 
     if (config) {
         config->activeGases = 0;

@@ -3,6 +3,7 @@
 #include "ConsoleText.h"
 #include "DiveLogFields.h"
 #include "LogXmlReader.h"
+#include "VARN_eeprom.h"
 
 #include <QObject>
 #include <QScopedPointer>
@@ -189,13 +190,15 @@ bool ReplayXML::selectDive(int index)
     return true;
 }
 
-QString ReplayXML::diveConfig(VARN_eeprom*)
+QString ReplayXML::diveConfig(VARN_eeprom* config)
 {
     if (dive().samples.isEmpty())
         throw "No samples in this dive";
     QString report = QObject::tr("DivingLog DB %1 dive\n").arg(version);
     if (profileScales.at(current) != 1)
         report += QObject::tr("Profile depths read as feet.\n");
+    if (config)
+        report += ConsoleText::formModeKept(config->isCCR()) + '\n';
     report += ConsoleText::tr("The log names no gases: the gases of the form are used.") + '\n';
     return report + dive().unusableValues();
 }

@@ -151,7 +151,9 @@ void TestReplayFiles::badNumbersAreMissing_data()
                                  + unusable;
     QTest::newRow("DivingLog") << replayFixture("divinglog-bad-numbers.xml")
                                << "001 - 2012-01-02 10:00 Test - 8' @ 18.0m"
-                               << "DivingLog DB 3.0 dive\nThe log names no gases: the gases of the form are used.\n"
+                               << "DivingLog DB 3.0 dive\n"
+                                  "Dive mode unknown: the form's open circuit mode is kept.\n"
+                                  "The log names no gases: the gases of the form are used.\n"
                                       + unusable;
 }
 

@@ -94,11 +94,11 @@ void TestReplayLogs::replaysPlausibly_data()
 
     const QString formGases = "The log names no gases: the gases of the form are used.\n";
     const QString formMode = "Dive mode unknown: the form's open circuit mode is kept.\n";
-    QTest::newRow("DivingLog XML") << "divinglog-5.08-metric.xml" << 0 << "DivingLog DB 4.1.0 dive\n" + formGases
-                                   << QStringList();
-    QTest::newRow("DivingLog XML, imperial") << "divinglog-5.08-imperial.xml" << 0
-                                             << "DivingLog DB 4.1.0 dive\nProfile depths read as feet.\n" + formGases
-                                             << QStringList();
+    QTest::newRow("DivingLog XML") << "divinglog-5.08-metric.xml" << 0
+                                   << "DivingLog DB 4.1.0 dive\n" + formMode + formGases << QStringList();
+    QTest::newRow("DivingLog XML, imperial")
+        << "divinglog-5.08-imperial.xml" << 0
+        << "DivingLog DB 4.1.0 dive\nProfile depths read as feet.\n" + formMode + formGases << QStringList();
     QTest::newRow("DivingLog UDDF 2.2") << "divinglog-5.08.uddf" << 0
                                         << "Reading UDDF 2.2.0 dive\n"
                                            "Unknown OC/CCR mode.\n"
@@ -108,6 +108,8 @@ void TestReplayLogs::replaysPlausibly_data()
     QTest::newRow("AP rebreather") << "apd-inspiration-ccr.uddf" << 1
                                    << "Reading UDDF 3.3.0 dive\n"
                                       "This is a CCR dive.\n"
+                                      "The log changes the dive mode during the dive, at 19:00, 27:14: the replay "
+                                      "keeps the mode it starts with.\n"
                                       "Gas#1:    16/48 o2=16%, he=48%\n"
                                       "Gas#2:   48% nx o2=48%, he=0%\n"
                                    << QStringList({"0 sp 70", "10 gas 1", "140 sp 130", "1142 sp 70", "1560 gas 2",

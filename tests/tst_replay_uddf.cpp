@@ -178,6 +178,19 @@ void TestReplayUDDF::report_data()
                                           "Gas#5 skipped: implausible mix.\n"
                                           "Gas#6:  rounded o2=21.5%, he=78.5%\n"
                                           "Gas#6 skipped: implausible mix.\n";
+    // The replay keeps the first mode; the log's later ones are named with their logged times.
+    QTest::newRow("mode changes") << "uddf-modes.uddf" << 0 << 4
+                                  << "Reading UDDF 3.2.0 dive\n"
+                                     "This is a CCR dive.\n"
+                                     "The log changes the dive mode during the dive, at 0:20, 1:15, 62:05: the "
+                                     "replay keeps the mode it starts with.\n"
+                                     "1 sample(s) without a usable time left out.\n";
+    QTest::newRow("mode named later") << "uddf-modes.uddf" << 1 << 5
+                                      << "Reading UDDF 3.2.0 dive\n"
+                                         "Unknown OC/CCR mode.\n"
+                                         "Dive mode unknown: the form's closed circuit mode is kept.\n"
+                                         "The log changes the dive mode during the dive, at 0:10: the replay keeps "
+                                         "the mode it starts with.\n";
 }
 
 void TestReplayUDDF::report()

@@ -173,6 +173,12 @@ void TestReplayXML::reportsNoChanges()
     QCOMPARE(run.events, QStringList());
 }
 
+namespace {
+
+const QString formMode = "Dive mode unknown: the form's closed circuit mode is kept.\n";
+
+} // namespace
+
 void TestReplayXML::diveConfig_data()
 {
     QTest::addColumn<QString>("file");
@@ -180,7 +186,8 @@ void TestReplayXML::diveConfig_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("thrown");
 
-    const QString gases = "The log names no gases: the gases of the form are used.\n";
+    // The configuration is a closed circuit.
+    const QString gases = formMode + "The log names no gases: the gases of the form are used.\n";
     QTest::newRow("version") << "divinglog-dives.xml" << 0 << "DivingLog DB 3.0 dive\n" + gases << QString();
     QTest::newRow("no version") << "divinglog-sampling.xml" << 0 << "DivingLog DB  dive\n" + gases << QString();
     QTest::newRow("feet") << "divinglog-sampling.xml" << 2
@@ -211,7 +218,10 @@ void TestReplayXML::diveConfig()
     QCOMPARE(got, report);
     QVERIFY(std::memcmp(config.bytes(), before.bytes(), sizeof(VARN_eeprom)) == 0);
 
+    // Without a configuration there is no mode to keep.
+    got.clear();
     QCOMPARE(thrownText([&] { got = source->diveConfig(nullptr); }), thrown);
+    QCOMPARE(got, QString(report).remove(formMode));
 }
 
 void TestReplayXML::otherDivesWorkAfterAFailure()

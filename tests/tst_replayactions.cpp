@@ -31,6 +31,8 @@ private slots:
     void opensDivingLogAndSelectsFirstDive();
     void choosingAnotherDive();
     void uddfDiveSetsModeAndGases();
+    void consoleTellsTheModeReplayed_data();
+    void consoleTellsTheModeReplayed();
     void typedValuesSurviveChoosingADive();
     void diveTimeRoundsUpDepthTruncates_data();
     void diveTimeRoundsUpDepthTruncates();
@@ -225,6 +227,50 @@ void TestReplayActions::uddfDiveSetsModeAndGases()
     QCOMPARE(window->O2_1->value(), 21);
     QCOMPARE(window->O2_2->value(), 50);
     QCOMPARE(window->gas_2->isChecked(), bool(eeprom.activeGases & 2));
+}
+
+void TestReplayActions::consoleTellsTheModeReplayed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("dive");
+    QTest::addColumn<QString>("changes");
+    // A bail-out from 19:00 to 27:14.
+    QTest::newRow("AP rebreather") << realLog("apd-inspiration-ccr.uddf") << 1 << "19:00, 27:14";
+    QTest::newRow("fixture") << replayFixture("uddf-modes.uddf") << 0 << "0:20, 1:15, 62:05";
+}
+
+// A closed-circuit log that changes its mode says that the replay keeps its first; a DivingLog
+// dive chosen after it, which names no mode, says that the form's closed circuit is kept.
+void TestReplayActions::consoleTellsTheModeReplayed()
+{
+    QFETCH(QString, file);
+    QFETCH(int, dive);
+    QFETCH(QString, changes);
+    if (!QFile::exists(file))
+        QSKIP("No real dive logs beside the checkout");
+
+    open(file);
+    choose(dive);
+    QVERIFY(window->ccrMode->isChecked());
+    const QStringList chosen = console().split('\n');
+    QCOMPARE(chosen.mid(chosen.indexOf("This is a CCR dive.") + 1, 1),
+             QStringList("The log changes the dive mode during the dive, at " + changes
+                         + ": the replay keeps the mode it starts with."));
+
+    open(replayFixture("divinglog-dives.xml"));
+    QStringList lines = console().split('\n');
+    QCOMPARE(lines.mid(lines.lastIndexOf("DivingLog DB 3.0 dive"), 3),
+             QStringList({"DivingLog DB 3.0 dive", "Dive mode unknown: the form's closed circuit mode is kept.",
+                          "The log names no gases: the gases of the form are used."}));
+    simulate();
+    QVERIFY(console().contains("CCR mode:"));
+
+    // Back in open circuit, the same dive says so.
+    window->ocrMode->setChecked(true);
+    choose(0);
+    lines = console().split('\n');
+    QCOMPARE(lines.at(lines.lastIndexOf("DivingLog DB 3.0 dive") + 1),
+             QString("Dive mode unknown: the form's open circuit mode is kept."));
 }
 
 void TestReplayActions::typedValuesSurviveChoosingADive()

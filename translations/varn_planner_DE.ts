@@ -1860,5 +1860,9 @@
         <source>Looking for the fault in %1 ...</source>
         <translation>Der Fehler in %1 wird gesucht ...</translation>
     </message>
+    <message>
+        <source>The log changes the dive mode during the dive, at %1: the replay keeps the mode it starts with.</source>
+        <translation>Das Protokoll wechselt den Tauchmodus während des Tauchgangs, bei %1: die Wiedergabe behält den Modus ihres Beginns bei.</translation>
+    </message>
 </context>
 </TS>

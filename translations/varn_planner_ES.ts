@@ -1860,5 +1860,9 @@
         <source>Looking for the fault in %1 ...</source>
         <translation>Buscando el error en %1 ...</translation>
     </message>
+    <message>
+        <source>The log changes the dive mode during the dive, at %1: the replay keeps the mode it starts with.</source>
+        <translation>El registro cambia el modo de inmersión durante la inmersión, en %1: la reproducción mantiene el modo con el que empieza.</translation>
+    </message>
 </context>
 </TS>

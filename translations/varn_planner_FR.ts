@@ -1860,5 +1860,9 @@
         <source>Looking for the fault in %1 ...</source>
         <translation>Recherche de l&apos;erreur dans %1 ...</translation>
     </message>
+    <message>
+        <source>The log changes the dive mode during the dive, at %1: the replay keeps the mode it starts with.</source>
+        <translation>Le journal change de mode de plongée pendant la plongée, à %1 : la relecture garde le mode du début.</translation>
+    </message>
 </context>
 </TS>

@@ -1860,5 +1860,9 @@
         <source>Looking for the fault in %1 ...</source>
         <translation>Ricerca dell&apos;errore in %1 ...</translation>
     </message>
+    <message>
+        <source>The log changes the dive mode during the dive, at %1: the replay keeps the mode it starts with.</source>
+        <translation>Il registro cambia la modalità di immersione durante l&apos;immersione, a %1: la riproduzione mantiene la modalità iniziale.</translation>
+    </message>
 </context>
 </TS>
