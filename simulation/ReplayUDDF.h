@@ -7,9 +7,10 @@
 
 // A dive of a UDDF 2 or 3 file: the "dive" elements of every "repetitiongroup" of "profiledata",
 // numbered from 1 in file order, each with "waypoint" samples ("divetime" in seconds, "depth" in
-// metres, "switchmix" by "ref" to a "mix" of "gasdefinitions", "setpo2" in pascal, and the
-// "divemode" of the first waypoint). diveConfig sets the mode and the gases 1..5 of the
-// configuration from the mixes that the dive switches to, numbered in order of first use.
+// metres, "switchmix" by "ref" to a "mix" of "gasdefinitions", "setpo2" in pascal, and
+// "divemode"). diveConfig sets the mode of the first waypoint and the gases 1..5 of the
+// configuration from the mixes that the dive switches to, numbered in order of first use; a later
+// change of mode is only named in its report.
 class ReplayUDDF : public ReplayXML {
 public:
     ~ReplayUDDF() override;
