@@ -320,10 +320,13 @@ void VARN_Planner_Interface::gasModEadEnd(const QCheckBox* gas, QRadioButton* fi
 
 void VARN_Planner_Interface::setpointSlot()
 {
-    setpointGroup->setEnabled(ccrMode->isChecked());
-    // While a transfer greys the form out, Qt tells the box nothing of this: it folds or opens
-    // by its own rule now.
-    setpointGroup->clickSlot();
+    const bool ccr = ccrMode->isChecked();
+    if (setpointGroup->isEnabledTo(setpointGroup->parentWidget()) != ccr) {
+        setpointGroup->setEnabled(ccr);
+        // While a transfer greys the form out, Qt tells the box nothing of this: it folds or
+        // opens by its own rule now.
+        setpointGroup->clickSlot();
+    }
     spModEadEnd(ppo2_1);
     spModEadEnd(ppo2_2);
     spModEadEnd(ppo2_3);
